@@ -12,6 +12,8 @@ class tst_SiteFile : public QObject
 private Q_SLOTS:
     void readsEveryKey();
     void readsExporters();
+    void readsCameraAddresses_data();
+    void readsCameraAddresses();
     void leavesOutWhatIsOptional();
     void siteMayBeEmpty();
     void wrongFilesAreRefused_data();
@@ -70,6 +72,32 @@ void tst_SiteFile::readsExporters()
     const Station &b = *site.findStation(QStringLiteral("b"));
     QCOMPARE(b.exporter->url, QUrl(QStringLiteral("https://[::1]/m")));
     QCOMPARE(b.exporter->bandwidths, (QHash<QString, double>{{QStringLiteral("eth0"), 2500.0}}));
+}
+
+void tst_SiteFile::readsCameraAddresses_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("address");
+    const auto row = [](const char *text, const char *address) {
+        QTest::newRow(text) << QByteArray(text) << QString::fromLatin1(address);
+    };
+    row("rtsp://camera/live", "rtsp://camera/live");
+    row("rtsp://camera", "rtsp://camera");
+    row("rtsp://10.0.0.7:8554/live?ch=1", "rtsp://10.0.0.7:8554/live?ch=1");
+    row("rtsp://[::1]/live", "rtsp://[::1]/live");
+    row("camera:554", "tcp://camera:554");
+    row("10.0.0.7:80", "tcp://10.0.0.7:80");
+    row("[::1]:80", "tcp://[::1]:80");
+}
+
+void tst_SiteFile::readsCameraAddresses()
+{
+    QFETCH(QByteArray, text);
+    const TextFile file(R"({"name": "S", "stations": [{"id": "a", "name": "A", "cameras": [
+        {"id": "c", "name": "C", "address": ")"
+                        + text + R"("}]}]})");
+    const Site site = readSiteFile(file.path());
+    QTEST(site.findCamera(QStringLiteral("a/c"))->address.toString(), "address");
 }
 
 void tst_SiteFile::leavesOutWhatIsOptional()
@@ -177,9 +205,21 @@ void tst_SiteFile::wrongFilesAreRefused_data()
         R"([{"id": "a", "name": "A", "resources": {"cpu": 1, "memory": 2},
                                      "exporter": {"url": "http://b"}}])",
         "stations[0].exporter: expected a station without \"resources\", found both");
+    for (const char *const address :
+         {"camera", "camera:0", "camera:99999", "camera:554/live", "camera:port", ":554",
+          "http://camera/live", "rtsp:///live", "rtsp://", "rtsp://camera:0/live",
+          "rtsp://user:word@camera/live", "user@camera:554", "rtsp://camera/front door"})
+        row(address,
+            (R"([{"id": "a", "name": "A", "cameras": [{"id": "c", "name": "C", "address": ")"
+             + QByteArray(address) + "\"}]}]")
+                .constData(),
+            ("stations[0].cameras[0].address: expected an address like rtsp://camera/path or "
+             "camera:554 without a user, found \""
+             + QByteArray(address) + '"')
+                .constData());
     row("unknown key of a camera",
         R"([{"id": "a", "name": "A", "cameras": [{"id": "c", "name": "C", "url": "x"}]}])",
-        "stations[0].cameras[0].url: expected one of the keys connected, id, name, "
+        "stations[0].cameras[0].url: expected one of the keys address, connected, id, name, "
         "found an unknown key");
     row("unknown key of a volume",
         R"([{"id": "a", "name": "A", "volumes": [{"id": "c", "name": "C", "size": 3}]}])",
