@@ -11,6 +11,9 @@ class tst_SiteFile : public QObject
 
 private Q_SLOTS:
     void readsEveryKey();
+    void readsExporters();
+    void readsCameraAddresses_data();
+    void readsCameraAddresses();
     void leavesOutWhatIsOptional();
     void siteMayBeEmpty();
     void wrongFilesAreRefused_data();
@@ -56,6 +59,47 @@ void tst_SiteFile::readsEveryKey()
     QCOMPARE(site.findCamera(QStringLiteral("a/b/c"))->name, QStringLiteral("D"));
 }
 
+void tst_SiteFile::readsExporters()
+{
+    const TextFile file(R"({"name": "S", "stations": [
+        {"id": "a", "name": "A", "exporter": {"url": "http://station:9100/metrics"}},
+        {"id": "b", "name": "B", "exporter": {"url": "https://[::1]/m", "networks": [
+            {"interface": "eth0", "bandwidth": 2500}]}}]})");
+    const Site site = readSiteFile(file.path());
+    const Station &a = *site.findStation(QStringLiteral("a"));
+    QCOMPARE(a.exporter->url, QUrl(QStringLiteral("http://station:9100/metrics")));
+    QVERIFY(a.exporter->bandwidths.isEmpty());
+    const Station &b = *site.findStation(QStringLiteral("b"));
+    QCOMPARE(b.exporter->url, QUrl(QStringLiteral("https://[::1]/m")));
+    QCOMPARE(b.exporter->bandwidths, (QHash<QString, double>{{QStringLiteral("eth0"), 2500.0}}));
+}
+
+void tst_SiteFile::readsCameraAddresses_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("address");
+    const auto row = [](const char *text, const char *address) {
+        QTest::newRow(text) << QByteArray(text) << QString::fromLatin1(address);
+    };
+    row("rtsp://camera/live", "rtsp://camera/live");
+    row("rtsp://camera", "rtsp://camera");
+    row("rtsp://10.0.0.7:8554/live?ch=1", "rtsp://10.0.0.7:8554/live?ch=1");
+    row("rtsp://[::1]/live", "rtsp://[::1]/live");
+    row("camera:554", "tcp://camera:554");
+    row("10.0.0.7:80", "tcp://10.0.0.7:80");
+    row("[::1]:80", "tcp://[::1]:80");
+}
+
+void tst_SiteFile::readsCameraAddresses()
+{
+    QFETCH(QByteArray, text);
+    const TextFile file(R"({"name": "S", "stations": [{"id": "a", "name": "A", "cameras": [
+        {"id": "c", "name": "C", "address": ")"
+                        + text + R"("}]}]})");
+    const Site site = readSiteFile(file.path());
+    QTEST(site.findCamera(QStringLiteral("a/c"))->address.toString(), "address");
+}
+
 void tst_SiteFile::leavesOutWhatIsOptional()
 {
     const TextFile file(R"({"name": "S", "stations": [{"id": "a", "name": "A"}]})");
@@ -64,6 +108,7 @@ void tst_SiteFile::leavesOutWhatIsOptional()
     QCOMPARE(a.connected, true);
     QCOMPARE(a.supportsMonitoring, true);
     QVERIFY(!a.resources);
+    QVERIFY(!a.exporter);
     QVERIFY(a.volumes.empty());
     QVERIFY(a.recordingGroups.empty());
     QVERIFY(a.cameras.empty());
@@ -122,12 +167,59 @@ void tst_SiteFile::wrongFilesAreRefused_data()
         R"([{"id": "a", "name": "A", "resources": {"cpu": 101, "memory": 2}}])",
         "stations[0].resources.cpu: expected a whole number from 0 to 100, found the number 101");
     row("unknown key of a station", R"([{"id": "a", "name": "A", "supportMonitoring": true}])",
-        "stations[0].supportMonitoring: expected one of the keys cameras, connected, id, name, "
-        "recordingGroups, resources, stations, supportsMonitoring, volumes, "
+        "stations[0].supportMonitoring: expected one of the keys cameras, connected, exporter, id, "
+        "name, recordingGroups, resources, stations, supportsMonitoring, volumes, "
         "found an unknown key");
+    const auto exporter = [row](const char *name, const char *value, const char *message) {
+        const QByteArray stations =
+            QByteArray(R"([{"id": "a", "name": "A", "exporter": )") + value + "}]";
+        row(name, stations.constData(), message);
+    };
+    exporter("exporter is no object", "3",
+             "stations[0].exporter: expected an object, found the number 3");
+    exporter("exporter without an address", "{}",
+             "stations[0].exporter.url: expected a text, found nothing");
+    for (const char *const url :
+         {"station:9100", "ftp://station/metrics", "http://", "http:///metrics",
+          "http://station:0/metrics", "http://station:99999/metrics", "http://a b/metrics",
+          "http://user@station/metrics", "http://station/metrics#top"})
+        exporter(url, ("{\"url\": \"" + QByteArray(url) + "\"}").constData(),
+                 ("stations[0].exporter.url: expected an address like "
+                  "http://station:9100/metrics without a user, found \""
+                  + QByteArray(url) + '"')
+                     .constData());
+    exporter("bandwidth of nothing",
+             R"({"url": "http://b", "networks": [{"interface": "e", "bandwidth": 0}]})",
+             "stations[0].exporter.networks[0].bandwidth: expected a number from 0.001 to 1e+06, "
+             "found the number 0");
+    exporter("network without a name", R"({"url": "http://b", "networks": [{"bandwidth": 1}]})",
+             "stations[0].exporter.networks[0].interface: expected a text, found nothing");
+    exporter("unknown key of an exporter's network",
+             R"({"url": "http://b", "networks": [{"interface": "e", "bandwidth": 1, "speed": 2}]})",
+             "stations[0].exporter.networks[0].speed: expected one of the keys bandwidth, "
+             "interface, found an unknown key");
+    exporter("unknown key of an exporter", R"({"url": "http://b", "interval": 2})",
+             "stations[0].exporter.interval: expected one of the keys networks, url, "
+             "found an unknown key");
+    row("exporter and simulated load",
+        R"([{"id": "a", "name": "A", "resources": {"cpu": 1, "memory": 2},
+                                     "exporter": {"url": "http://b"}}])",
+        "stations[0].exporter: expected a station without \"resources\", found both");
+    for (const char *const address :
+         {"camera", "camera:0", "camera:99999", "camera:554/live", "camera:port", ":554",
+          "http://camera/live", "rtsp:///live", "rtsp://", "rtsp://camera:0/live",
+          "rtsp://user:word@camera/live", "user@camera:554", "rtsp://camera/front door"})
+        row(address,
+            (R"([{"id": "a", "name": "A", "cameras": [{"id": "c", "name": "C", "address": ")"
+             + QByteArray(address) + "\"}]}]")
+                .constData(),
+            ("stations[0].cameras[0].address: expected an address like rtsp://camera/path or "
+             "camera:554 without a user, found \""
+             + QByteArray(address) + '"')
+                .constData());
     row("unknown key of a camera",
         R"([{"id": "a", "name": "A", "cameras": [{"id": "c", "name": "C", "url": "x"}]}])",
-        "stations[0].cameras[0].url: expected one of the keys connected, id, name, "
+        "stations[0].cameras[0].url: expected one of the keys address, connected, id, name, "
         "found an unknown key");
     row("unknown key of a volume",
         R"([{"id": "a", "name": "A", "volumes": [{"id": "c", "name": "C", "size": 3}]}])",
